@@ -1,0 +1,446 @@
+// The toolbar-and-menu commands of the main window: edit commands, grid copy, links,
+// property database, document commands, exit, toolbar options and layouts.
+#include "app/command_dispatch.h"
+#include "app/main_window_host_impl.h"
+#include "app/thermix_main.h"
+#include "app/thermix_work.h"
+#include "app/toolbar_form.h"
+#include "common/document_file.h"
+#include "common/program_identity.h"
+#include "common/search_paths.h"
+#include "common/session_state.h"
+#include "common/settings_file.h"
+#include "common/ui/document_commands.h"
+#include "platform/file_dialog.h"
+#include "platform/grid_model.h"
+#include "platform/toolbar_control.h"
+#include "program_tables.h"
+#include "recording_user_interface.h"
+#include "temp_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace vq {
+namespace {
+
+TEST(EditCommands, CutCopyPasteAndDeleteOnTheSelection)
+{
+    const auto cut = ApplyTextEdit(U"12°345", 1, 2, TextEditCommand::Cut, U"x");
+    EXPECT_EQ(cut.clipboard, "2°");
+    EXPECT_EQ(cut.text, "1345");
+    EXPECT_TRUE(cut.textChanged && cut.clipboardChanged);
+
+    const auto copy = ApplyTextEdit(U"12345", 1, 2, TextEditCommand::Copy, U"x");
+    EXPECT_EQ(copy.clipboard, "23");
+    EXPECT_FALSE(copy.textChanged);
+
+    EXPECT_EQ(ApplyTextEdit(U"12345", 1, 2, TextEditCommand::Paste, U"ab").text, "1ab45");
+    EXPECT_EQ(ApplyTextEdit(U"12345", 5, 0, TextEditCommand::Paste, U"ab").text, "12345ab");
+    EXPECT_FALSE(ApplyTextEdit(U"12345", 1, 2, TextEditCommand::Paste, U"ab").clipboardChanged);
+    EXPECT_EQ(ApplyTextEdit(U"12345", 0, 5, TextEditCommand::Delete, U"").text, "");
+    // A selection past the end is cut back to the text.
+    EXPECT_EQ(ApplyTextEdit(U"12", 1, 9, TextEditCommand::Cut, U"").clipboard, "2");
+    EXPECT_EQ(ApplyTextEdit(U"12", 7, 1, TextEditCommand::Delete, U"").text, "12");
+}
+
+GridModel CopyGrid()
+{
+    GridModel grid;
+    grid.SetRows(3);
+    grid.SetCols(3);
+    const char* texts[3][3] = {{"", "Point 1", "Pressure\r\n(psia)"}, {"h", "1", "2"}, {"s", "3", "4"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.SetTextMatrix(r, c, texts[r][c]);
+    return grid;
+}
+
+TEST(GridCopy, WholeGridTakesHeadersAndPartsDoNot)
+{
+    const GridModel grid = CopyGrid();
+    EXPECT_EQ(GridCopyText(grid, 1, 1, 2, 2), "\tPoint 1\tPressure (psia)\rh\t1\t2\rs\t3\t4\r");
+    // All data rows of one column take the header; all data columns of a row the label.
+    EXPECT_EQ(GridCopyText(grid, 1, 2, 2, 2), "Pressure (psia)\r2\r4\r");
+    EXPECT_EQ(GridCopyText(grid, 2, 1, 2, 2), "s\t3\t4\r");
+    EXPECT_EQ(GridCopyText(grid, 2, 2, 2, 2), "4\r");
+    EXPECT_EQ(GridCopyText(grid, 1, 1, 1, 1), "1\r");
+    EXPECT_EQ(GridCopyText(grid, 2, 2, 1, 2), "");
+    EXPECT_EQ(GridCopyText(grid, 1, 2, 1, 1), "");
+    EXPECT_EQ(GridCopyText(GridModel(), 1, 1, 0, 0), "");
+}
+
+TEST(Links, SupportFileOverridesTheMakersAddresses)
+{
+    EXPECT_EQ(HomePageTarget(""), MakerHomePage);
+    EXPECT_EQ(HomePageTarget("http://dist.example/x more\r\n"), "http://dist.example/x");
+    EXPECT_EQ(HomePageTarget("https://dist.example\r\n"), MakerHomePage);
+    EXPECT_EQ(HomePageTarget("www.dist.example\r\n"), MakerHomePage);
+
+    EXPECT_EQ(SupportEmailTarget(""), "mailto:" + MakerSupportEmail);
+    EXPECT_EQ(SupportEmailTarget("http://d.example\r\nDistributor\r\nmailto:help@d.example\r\nPhone\r\n"),
+              "mailto:help@d.example");
+    EXPECT_EQ(SupportEmailTarget("http://d.example\r\nDistributor\r\nhelp@d.example\r\n"),
+              "mailto:" + MakerSupportEmail);
+    EXPECT_EQ(SupportEmailTarget("one line only"), "mailto:" + MakerSupportEmail);
+    EXPECT_EQ(SupportEmailTarget("a\r\nb\r\n"), "mailto:" + MakerSupportEmail);
+
+    EXPECT_EQ(LatestReleaseTarget("VapoQuant"), MakerWebSite + "/products/utilities/vapoquant/release.php");
+}
+
+class CommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::SetUpProgramTables();
+        SettingsFilePath = folder.File("Thermix2.ini");
+        CustomToolbarFile = folder.File("VQUser2.tb");
+        test::WriteFileBytes(SettingsFilePath, "VAPOQUANT INI FILE\r\n");
+        main = std::make_unique<ThermixMain>();
+        host = std::make_unique<ThermixMainHost>(*main);
+        InstallMainWindowHost(host.get());
+        main->NewInputFile();
+        DocumentSaved = true;
+        SetProgramEndHandler([this] { ++ends; });
+        SetFileDialogHandler([this](const FileDialogRequest& r) {
+            requests.push_back(r);
+            if (answers.empty())
+                return FileDialogResult{32755, "", ""};
+            FileDialogResult a = answers.front();
+            answers.erase(answers.begin());
+            return a;
+        });
+    }
+    void TearDown() override
+    {
+        SetFileDialogHandler({});
+        SetProgramEndHandler({});
+        InstallMainWindowHost(nullptr);
+        main.reset();
+        SettingsFilePath.clear();
+        CustomToolbarFile.clear();
+        test::SetUpProgramTables();
+    }
+    QAction* Action(int id) { return main->ABR_Main->Action(id); }
+
+    test::RecordingUserInterface ui;
+    test::TempFolder folder;
+    std::unique_ptr<ThermixMain> main;
+    std::unique_ptr<ThermixMainHost> host;
+    std::vector<FileDialogRequest> requests;
+    std::vector<FileDialogResult> answers;
+    int ends = 0;
+};
+
+TEST_F(CommandsTest, EditCommandsWorkOnTheFocusedTextBox)
+{
+    main->TXT_State1->setText("1500");
+    main->TXT_State1->setFocus();
+    main->TXT_State1->setSelection(1, 2);
+    main->ABR_Main_Click(ToolCut);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "50");
+    EXPECT_EQ(main->TXT_State1->text().toStdString(), "10");
+    main->TXT_State1->setCursorPosition(1);
+    main->ABR_Main_Click(ToolPaste);
+    EXPECT_EQ(main->TXT_State1->text().toStdString(), "1500");
+
+    // The grid copies its selection; elsewhere the command only beeps.
+    GridModel& grid = main->GRD_Output->Model();
+    grid.SetRows(2);
+    grid.SetCols(2);
+    grid.SetTextMatrix(1, 1, "7.5");
+    grid.SetSelection(1, 1, 1, 1);
+    main->GRD_Output->setFocus();
+    main->ABR_Main_Click(ToolCopy);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "\t\r\t7.5\r");
+    EXPECT_EQ(ui.beeps, 0);
+    main->ABR_Main_Click(ToolPaste);
+    EXPECT_EQ(ui.beeps, 1);
+    main->CMB_State1->setFocus();
+    main->ABR_Main_Click(ToolCopy);
+    EXPECT_EQ(ui.beeps, 2);
+}
+
+TEST_F(CommandsTest, PropertyDatabaseToolsAndInertTools)
+{
+    main->GRD_Output->Model().SetRows(3);
+    main->ABR_Main_Click(ToolPropertyNBS);
+    EXPECT_FALSE(UseIF97);
+    EXPECT_TRUE(Action(ToolPropertyNBS)->isChecked());
+    EXPECT_FALSE(Action(ToolPropertyIF97)->isChecked());
+    EXPECT_EQ(main->LBL_PropertySourceName->text().toStdString(), "NBS Steam Tables (1984)");
+    EXPECT_EQ(main->GRD_Output->Model().Rows(), 0);
+
+    main->ABR_Main_Click(ToolPropertyIF97);
+    main->GRD_Output->Model().SetRows(3);
+    main->ABR_Main_Click(ToolPropertyIF97); // already chosen: still clears the output
+    EXPECT_TRUE(UseIF97);
+    EXPECT_TRUE(Action(ToolPropertyIF97)->isChecked());
+    EXPECT_EQ(main->GRD_Output->Model().Rows(), 0);
+
+    main->TXT_State1->setText("12");
+    for (int id : {1000, 1100, 1200, 1300, 1105, 1208, 1400, 9999, -1})
+        main->ABR_Main_Click(id);
+    EXPECT_EQ(main->TXT_State1->text().toStdString(), "12");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(CommandsTest, ResultToolsStayOffWhileTheirWindowsAreMissing)
+{
+    main->SetToolEnabled(ToolPrint, true);
+    EXPECT_TRUE(main->IsToolEnabled(ToolPrint));
+    EXPECT_FALSE(Action(ToolPrint)->isEnabled());
+    main->SetToolEnabled(ToolSave, false);
+    EXPECT_FALSE(Action(ToolSave)->isEnabled());
+    main->SetToolEnabled(ToolSave, true);
+    EXPECT_TRUE(Action(ToolSave)->isEnabled());
+}
+
+TEST_F(CommandsTest, SaveGoesToSaveAsForAnUntitledDocument)
+{
+    for (const char* name : {"Untitled", " untitled ", "UNTITLED"}) {
+        DocumentName = name;
+        main->ABR_Main_Click(ToolSave);
+        ASSERT_FALSE(requests.empty()) << name;
+        EXPECT_EQ(requests.back().title, "Save As");
+        requests.clear();
+    }
+    // Untitled proposes "*.vpq"; other names propose themselves.
+    DocumentName = "Untitled";
+    main->ABR_Main_Click(ToolSaveAs);
+    EXPECT_EQ(requests.back().fileName, "*.vpq");
+    EXPECT_EQ(requests.back().filter, "Orm Vapoquant (*.vpq)|*.vpq");
+    EXPECT_EQ(requests.back().defaultExtension, "vpq");
+    DocumentName = " untitled ";
+    main->ABR_Main_Click(ToolSaveAs);
+    EXPECT_EQ(requests.back().fileName, " untitled ");
+}
+
+TEST_F(CommandsTest, SaveAsNamesTheDocumentOnlyWhenWritten)
+{
+    const std::string path = folder.File("boiler.vpq");
+    answers = {{0, path, "boiler.vpq"}};
+    DocumentSaved = false;
+    bool cancelled = true;
+    ShowSaveAsDialog(cancelled);
+    EXPECT_FALSE(cancelled) << ui.LastMessage();
+    EXPECT_EQ(DocumentName, "boiler.vpq");
+    EXPECT_EQ(CurrentInputFile, path);
+    EXPECT_EQ(RecentFiles[0], path);
+    EXPECT_TRUE(DocumentSaved);
+    EXPECT_EQ(main->windowTitle().toStdString(), ProgramTitle + " - boiler.vpq");
+    EXPECT_NE(test::ReadFileBytes(SettingsFilePath).find("1=" + path), std::string::npos);
+
+    // Save writes under the same name without a dialog.
+    main->TXT_State1->setText("42");
+    main->ABR_Main_Click(ToolSave);
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_NE(test::ReadFileBytes(path).find("42"), std::string::npos);
+
+    // A file that cannot be written keeps the old name and counts as cancelled.
+    answers = {{0, folder.File("gone/x.vpq"), "x.vpq"}};
+    DocumentSaved = false;
+    cancelled = false;
+    ShowSaveAsDialog(cancelled);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(DocumentName, "boiler.vpq");
+    EXPECT_EQ(CurrentInputFile, path);
+    EXPECT_FALSE(DocumentSaved);
+
+    cancelled = false;
+    ShowSaveAsDialog(cancelled); // no answer: the user cancels
+    EXPECT_TRUE(cancelled);
+}
+
+TEST_F(CommandsTest, OpenAndNewAskAboutUnsavedChanges)
+{
+    const std::string path = folder.File("plant.vpq");
+    answers = {{0, path, "plant.vpq"}};
+    main->TXT_State1->setText("250");
+    bool unused = false;
+    ShowSaveAsDialog(unused);
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    main->ABR_Main_Click(ToolNew);
+    EXPECT_EQ(DocumentName, "Untitled");
+    EXPECT_EQ(main->TXT_State1->text().toStdString(), "");
+
+    // Cancel in the Open dialog changes nothing and shows nothing.
+    DocumentSaved = false;
+    main->ABR_Main_Click(ToolOpen);
+    EXPECT_EQ(requests.back().title, "Open");
+    EXPECT_EQ(requests.back().filter, "Orm Vapoquant (*.vpq)|*.vpq|All (*.*)|*.*");
+    EXPECT_TRUE(ui.questions.empty());
+
+    // Cancel in the save question stops Open; then No opens the file.
+    answers = {{0, path, "plant.vpq"}, {0, path, "plant.vpq"}};
+    ui.answers = {Answer::Cancel, Answer::No};
+    main->ABR_Main_Click(ToolOpen);
+    EXPECT_EQ(DocumentName, "Untitled");
+    main->ABR_Main_Click(ToolOpen);
+    EXPECT_EQ(DocumentName, "plant.vpq");
+    EXPECT_EQ(main->TXT_State1->text().toStdString(), "250");
+
+    // New with Cancel keeps the document.
+    DocumentSaved = false;
+    ui.answers = {Answer::Cancel};
+    main->ABR_Main_Click(ToolNew);
+    EXPECT_EQ(DocumentName, "plant.vpq");
+    EXPECT_FALSE(DocumentSaved);
+}
+
+TEST_F(CommandsTest, ExitAsksSavesSettingsAndEnds)
+{
+    main->show();
+    DocumentSaved = false;
+    ui.answers = {Answer::Cancel};
+    main->ABR_Main_Click(ToolExit);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(test::ReadFileBytes(SettingsFilePath), "VAPOQUANT INI FILE\r\n");
+    EXPECT_FALSE(std::filesystem::exists(CustomToolbarFile));
+
+    // A customised layout goes to the user's layout file; No does not save the document.
+    main->ToolbarLayoutChanged = true;
+    ui.answers = {Answer::No};
+    main->ABR_Main_Click(ToolExit);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(requests.empty());
+    const std::string settings = test::ReadFileBytes(SettingsFilePath);
+    for (const char* heading : {"[Last Files]", "[Toolbar]", "[Property Database]"})
+        EXPECT_NE(settings.find(heading), std::string::npos) << heading;
+    EXPECT_LT(settings.find("[Last Files]"), settings.find("[Toolbar]"));
+    EXPECT_LT(settings.find("[Toolbar]"), settings.find("[Property Database]"));
+    EXPECT_TRUE(std::filesystem::exists(CustomToolbarFile));
+    EXPECT_FALSE(main->ToolbarLayoutChanged);
+    EXPECT_EQ(ui.questions.size(), 2u);
+}
+
+TEST_F(CommandsTest, ToolbarOptionsApplyOnOkAndSetAsDefaultLeavesTheWindow)
+{
+    main->SetToolbarsTextStyle(0);
+    main->SetShowTooltipsOnToolbars(-1);
+    main->SetDockableMainMenu(0);
+    {
+        ToolbarForm form(*main);
+        EXPECT_TRUE(form.OPT_IconDisplayType[0]->isChecked());
+        EXPECT_TRUE(form.CHK_TooltipsToolbar->isChecked());
+        EXPECT_FALSE(form.CHK_DockableMainMenu->isChecked());
+        form.OPT_IconDisplayType[2]->setChecked(true);
+        form.CHK_TooltipsToolbar->setChecked(false);
+        form.CHK_DockableMainMenu->setCheckState(Qt::PartiallyChecked); // grey counts as checked
+
+        ui.answers = {Answer::No};
+        form.BTN_SetDefault_Click();
+        EXPECT_EQ(test::ReadFileBytes(SettingsFilePath), "VAPOQUANT INI FILE\r\n");
+        ui.answers = {Answer::Yes};
+        form.BTN_SetDefault_Click();
+        EXPECT_EQ(ui.questions.back().text,
+                  "Setting current toolbar preferences as the default will erase all previous user default "
+                  "settings. Are you sure you want to change the user defaults?");
+        const std::string settings = test::ReadFileBytes(SettingsFilePath);
+        EXPECT_NE(settings.find("ShowToolbarTooltips= False"), std::string::npos) << settings;
+        EXPECT_NE(settings.find("ToolbarsTextStyle= 2"), std::string::npos) << settings;
+        EXPECT_NE(settings.find("DockableMainMenu= True"), std::string::npos) << settings;
+        EXPECT_EQ(main->ToolbarsTextStyle(), 0);
+        EXPECT_EQ(main->ShowTooltipsOnToolbars(), -1);
+        EXPECT_EQ(main->DockableMainMenu(), 0);
+
+        form.BTN_OK_Click();
+    }
+    EXPECT_EQ(main->ToolbarsTextStyle(), 2);
+    EXPECT_EQ(main->ShowTooltipsOnToolbars(), 0);
+    EXPECT_EQ(main->DockableMainMenu(), -1);
+    EXPECT_FALSE(main->ABR_Main->ShowTooltips());
+    EXPECT_EQ(main->ABR_Main->Layout().Band("Main Toolbar")->Find(1002)->captionPosition, 2);
+    EXPECT_EQ(main->ABR_Main->Layout().Band("MainMenu")->flags & BandFixedFlag, 0);
+
+    ToolbarForm cancelled(*main);
+    cancelled.OPT_IconDisplayType[3]->setChecked(true);
+    cancelled.BTN_Cancel_Click();
+    EXPECT_EQ(main->ToolbarsTextStyle(), 2);
+}
+
+TEST_F(CommandsTest, StartUpLayoutChoiceAndReset)
+{
+    const std::string shipped = folder.File("Thermix2.tb");
+    const std::string developer = folder.File("DEVELOPER.TB");
+    ToolbarLayout stale = BuiltInToolbarLayout();
+    stale.Band("MenuHelp")->Find(1304)->marker = -3;
+    stale.Band("Main Toolbar")->tools.resize(1);
+    test::WriteFileBytes(CustomToolbarFile, stale.Save());
+
+    // No shipped file: the stale layout stays loaded and its file is deleted all the same.
+    main->ChooseToolbarLayout(shipped, CustomToolbarFile, developer);
+    EXPECT_EQ(main->ABR_Main->Layout().Band("Main Toolbar")->tools.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(CustomToolbarFile));
+
+    // A current user layout (stamp 4 or more, either sign) stays in use.
+    ToolbarLayout user = BuiltInToolbarLayout();
+    user.Band("MenuHelp")->Find(1304)->marker = 5;
+    user.Band("Main Toolbar")->tools.resize(2);
+    test::WriteFileBytes(CustomToolbarFile, user.Save());
+    test::WriteFileBytes(shipped, BuiltInToolbarLayout().Save());
+    main->ChooseToolbarLayout(shipped, CustomToolbarFile, developer);
+    EXPECT_EQ(main->ABR_Main->Layout().Band("Main Toolbar")->tools.size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(CustomToolbarFile));
+
+    test::WriteFileBytes(CustomToolbarFile, stale.Save());
+    main->ChooseToolbarLayout(shipped, CustomToolbarFile, developer);
+    EXPECT_EQ(main->ABR_Main->Layout().Band("Main Toolbar")->tools.size(), 11u);
+    EXPECT_FALSE(std::filesystem::exists(CustomToolbarFile));
+
+    // The developer layout shows its menu only when errors are not trapped.
+    ToolbarLayout dev = BuiltInToolbarLayout();
+    test::WriteFileBytes(developer, dev.Save());
+    TrapErrors = true;
+    main->ChooseToolbarLayout(shipped, CustomToolbarFile, developer);
+    EXPECT_FALSE(main->ABR_Main->Layout().Tool(ToolDeveloperMenu)->visible);
+    TrapErrors = false;
+    main->ChooseToolbarLayout(shipped, CustomToolbarFile, developer);
+    EXPECT_TRUE(main->ABR_Main->Layout().Tool(ToolDeveloperMenu)->visible);
+    main->ABR_Main_Click(ToolTrapErrors);
+    EXPECT_TRUE(TrapErrors);
+    EXPECT_TRUE(main->ABR_Main->GetToolChecked(ToolTrapErrors) || !main->ABR_Main->Layout().Tool(ToolTrapErrors));
+    main->ABR_Main_Click(ToolHideDeveloperMenu);
+    EXPECT_FALSE(main->ABR_Main->Layout().Tool(ToolDeveloperMenu)->visible);
+
+    // Resetting a band reloads it from the shipped file; without one the user is told.
+    main->ABR_Main->Layout().Band("Main Toolbar")->tools.clear();
+    ReleasePathObjects();
+    main->ABR_Main_Reset("Main Toolbar");
+    EXPECT_EQ(ui.LastMessage(), "Could not reset. Default toolbar file '' was not found.");
+    EXPECT_EQ(ui.messages.back().style, MessageStyle::Information);
+}
+
+TEST_F(CommandsTest, ShortcutsReachToolsOutsideTextBoxes)
+{
+    DocumentName = "plant.vpq";
+    main->TXT_State1->setFocus();
+    QTest::keyClick(main.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(DocumentName, "plant.vpq");
+    main->CMB_State1->setFocus();
+    QTest::keyClick(main.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(DocumentName, "Untitled");
+    main->SetToolEnabled(ToolOpen, false);
+    QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(requests.empty());
+}
+
+} // namespace
+} // namespace vq
